@@ -51,6 +51,16 @@ TEST_F(CredentialsStoreTest, whatIsSavedIsLoaded)
     EXPECT_EQ(store.email(), Email);
 }
 
+TEST_F(CredentialsStoreTest, aSiteWithAUserNameIsNoSession)
+{
+    preferences.setText(u"jira.site"_s, u"https://noam:secret@exemple.fr"_s);
+    keychain.items[u"https://noam:secret@exemple.fr"_s] = u"jeton"_s;
+    keychain.items[u"https://noam@exemple.fr"_s] = u"jeton"_s;
+
+    EXPECT_EQ(load(), Stored(CredentialsStore::None()));
+    EXPECT_EQ(store.site(), u"https://noam@exemple.fr"_s);
+}
+
 TEST_F(CredentialsStoreTest, theTokenIsInNoPreference)
 {
     const QString path = folder.filePath(u"Stored.ini"_s);

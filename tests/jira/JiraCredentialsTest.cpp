@@ -1,5 +1,7 @@
 #include "jira/JiraCredentials.h"
 
+#include "model/JiraError.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -91,9 +93,57 @@ TEST(NormalizeSite, AUserPartStays)
     EXPECT_EQ(normalized(u"https://lea@jira.exemple.fr/x"_s), u"https://lea@jira.exemple.fr"_s);
 }
 
+TEST(NormalizeSite, APasswordIsNeverKept)
+{
+    EXPECT_EQ(normalized(u"https://lea:secret@jira.exemple.fr/x"_s),
+              u"https://lea@jira.exemple.fr"_s);
+}
+
 TEST(NormalizeSite, AnAddressOfIPv6IsNoShortName)
 {
     EXPECT_EQ(normalized(u"http://[::1]:8080/x"_s), u"http://[::1]:8080"_s);
+}
+
+JiraCredentials typed(const QString &site, const QString &email, const QString &token)
+{
+    return JiraCredentials::typed(site, email, token);
+}
+
+/// The message for the user if these texts are refused.
+QString refusal(const QString &site, const QString &email, const QString &token)
+{
+    try {
+        typed(site, email, token);
+    } catch (const Failure &failure) {
+        return failure.message();
+    }
+    return {};
+}
+
+TEST(TypedCredentials, AreTrimmed)
+{
+    EXPECT_EQ(typed(u" exemple "_s, u" lea@exemple.fr "_s, u"jeton\n"_s),
+              (JiraCredentials{QUrl(u"https://exemple.atlassian.net"_s), u"lea@exemple.fr"_s,
+                               u"jeton"_s}));
+}
+
+TEST(TypedCredentials, AnEmailIsNoSite)
+{
+    const QString invalid = JiraError(JiraError::InvalidSite()).message();
+    EXPECT_EQ(refusal(u"lea@exemple.fr"_s, u"exemple.atlassian.net"_s, u"jeton"_s), invalid);
+    EXPECT_EQ(refusal(u"https://lea:secret@exemple.fr"_s, {}, u"jeton"_s), invalid);
+    EXPECT_EQ(refusal({}, {}, u"jeton"_s), invalid);
+}
+
+TEST(TypedCredentials, InvisibleCharactersAreRefused)
+{
+    for (const QString &hidden :
+         {u"\n"_s, u"\r"_s, u"\t"_s, u"\0"_s, u"\u0085"_s, u"\u200b"_s, u"\u2028"_s, u"\ufeff"_s}) {
+        EXPECT_EQ(refusal(u"exemple"_s, u"lea@exemple.fr"_s, u"je"_s + hidden + u"ton"_s),
+                  u"Le token contient un caractère invisible. Copie-le à nouveau."_s);
+        EXPECT_EQ(refusal(u"exemple"_s, u"lea@"_s + hidden + u"exemple.fr"_s, u"jeton"_s),
+                  u"L'e-mail contient un caractère invisible. Efface-le et saisis-le à nouveau."_s);
+    }
 }
 
 class NoSite : public testing::TestWithParam<QString>
